@@ -1,0 +1,133 @@
+"""The course as its user meets it: the same for the Linux program and for the Windows one."""
+
+import re
+import subprocess
+import tempfile
+from collections import namedtuple
+from contextlib import contextmanager
+from pathlib import Path
+
+from PIL import Image
+
+from desktop import Box, wait_for
+
+ROOT = Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets"
+LINUX_PROGRAM = ROOT / "build/linux/klavento"
+WINDOWS_PROGRAM = ROOT / "build/windows/клавенто.exe"
+TITLE = "Захват кадра клавенто"
+FAREWELL_TITLE = "Закрытие"
+
+Text = namedtuple("Text", "box space words")
+Stage = namedtuple("Stage", "size texts onward picture_box picture", defaults=[None, None])
+
+START = Stage((312, 68), [Text(Box(8, 8, 297, 57), space=5, words=6)], onward=Box(8, 8, 297, 57))
+SETTINGS = Stage((1210, 856),
+                 [Text(Box(152, 8, 345, 25), space=5, words=6),
+                  Text(Box(976, 16, 225, 800), space=7, words=45)],  # as far as the button
+                 onward=Box(1024, 816, 169, 25),
+                 picture_box=Box(16, 40, 953, 809), picture=ASSETS / "settings.bmp")
+CAPTURE = Stage((1197, 905), [Text(Box(968, 8, 225, 816), space=7, words=37)],
+                onward=Box(976, 824, 201, 25),
+                picture_box=Box(8, 8, 953, 809), picture=ASSETS / "capture.bmp")
+STAGES = [START, SETTINGS, CAPTURE]
+
+
+def load(path):
+    with Image.open(path) as image:
+        return image.convert("RGB")
+
+
+def has_ink(image):
+    darkest, lightest = image.convert("L").getextrema()
+    return darkest < 100 and lightest > 180
+
+
+def count_words(client_area, text):
+    """Counts the runs of ink, line by line, that are a space or more apart."""
+    ink = client_area.crop(text.box.corners).convert("L").point(lambda grey: grey < 128)
+
+    def runs(profile, gap):
+        return [run.span() for run in re.finditer(b"\1(\0{0,%d}\1)*" % (gap - 1), bytes(profile))]
+
+    return sum(len(runs(ink.crop((0, top, ink.width, bottom)).getprojection()[0], text.space))
+               for top, bottom in runs(ink.getprojection()[1], 3))
+
+
+@contextmanager
+def runner(desktop, program):
+    """Yields what must precede `program` in a command: nothing, or Wine with a prefix its own."""
+    if Path(program).suffix != ".exe":
+        yield []
+        return
+    with tempfile.TemporaryDirectory() as prefix:
+        desktop.environment.update(WINEPREFIX=prefix, WINEDEBUG="-all",
+                                   WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+
+        def run(*command, check=True):
+            subprocess.run(command, env=desktop.environment, check=check,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        try:
+            run("wineserver", "--persistent")
+            run("wine", "wineboot", "--init")
+            yield ["wine"]
+        finally:
+            run("wineserver", "--kill", check=False)
+            run("wineserver", "--wait")
+
+
+class Course:
+    """One run of the program."""
+
+    def __init__(self, desktop, command, **environment):
+        self.desktop = desktop
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(command, cwd="/", stderr=self.errors,
+                                        env={**desktop.environment, **environment})
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.kill()
+        self.process.wait()
+        self.errors.close()
+        wait_for("the windows to go", lambda: not self.desktop.windows())
+
+    def showing(self, stage):
+        """Waits until the stage's window is the only one, takes keys, and has been painted."""
+        def alone():
+            windows = self.desktop.windows()
+            return [window.box[2:] for window in windows] == [stage.size] and windows[0]
+
+        window = wait_for(f"a single window of {stage.size}", alone)
+        wait_for("the window to become active", lambda: window.active)
+        if window.box.corners[3] > self.desktop.root.box.height:
+            return window  # too much of it is off this screen to tell
+        for part in [*(text.box for text in stage.texts), stage.onward]:
+            wait_for("the texts", lambda: has_ink(window.look(part)))
+        if stage.picture:
+            last_row = load(stage.picture).crop((0, 799, 949, 800)).tobytes()
+            place = Box(stage.picture_box.x + 2, stage.picture_box.y + 801, 949, 1)
+            wait_for("the picture", lambda: window.look(place).tobytes() == last_row)
+        return window
+
+    def go_to(self, stage):
+        """From the start window, with the mouse."""
+        for earlier in STAGES[:STAGES.index(stage)]:
+            self.showing(earlier).click(earlier.onward.centre)
+        return self.showing(stage)
+
+    def message(self, title=FAREWELL_TITLE):
+        box = wait_for(f"the message «{title}»", lambda: next(
+            (window for window in self.desktop.windows() if window.title == title), None))
+        wait_for("the message to become active", lambda: box.active)
+        wait_for("the message to be painted", lambda: has_ink(box.look()))
+        return box
+
+    def end(self):
+        """Waits for the program to end; returns its exit status and its standard error."""
+        status = self.process.wait(timeout=60)
+        self.errors.seek(0)
+        return status, self.errors.read().decode()

@@ -8,7 +8,7 @@ linux_packages=(g++ cmake ninja-build libfltk1.3-dev libfontconfig-dev libx11-de
   libxext-dev libxfixes-dev libxft-dev libxinerama-dev libxrender-dev fonts-liberation)
 windows_packages=(g++-mingw-w64-x86-64-win32 wine wine64)
 desktop_packages=(xvfb openbox python3-pil python3-xlib fonts-dejavu-core)
-art_packages=(librsvg2-bin python3-pil fontconfig fonts-liberation fonts-dejavu-core fonts-wine)
+art_packages=(librsvg2-bin python3-pil fonts-dejavu-core fonts-wine)
 test_packages=(libgtest-dev libgmock-dev python3-pefile desktop-file-utils strace x11-xkb-utils)
 lint_packages=(clang-format clang-tidy flake8 shellcheck)
 

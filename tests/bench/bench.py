@@ -43,7 +43,8 @@ def rehearse(desktop, program, stages):
             window = course.showing(stage)
             time.sleep(0.2)
             marks.append(landmark(window, stage))
-            window.click(stage.onward.centre)
+            if stage != stages[-1]:
+                window.click(stage.onward.centre)
     return marks
 
 

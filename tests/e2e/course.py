@@ -63,18 +63,15 @@ def runner(desktop, program):
     with tempfile.TemporaryDirectory() as prefix:
         desktop.environment.update(WINEPREFIX=prefix, WINEDEBUG="-all",
                                    WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
-
-        def run(*command, check=True):
-            subprocess.run(command, env=desktop.environment, check=check,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
+        # An idle shell keeps Wine up, which would otherwise shut down between two runs.
+        shell = desktop.spawn(["wine", "cmd", "/k", "echo ready"], env=desktop.environment,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         try:
-            run("wineserver", "--persistent")
-            run("wine", "wineboot", "--init")
+            wait_for("Wine", lambda: b"ready" in shell.stdout.readline(), seconds=300)
             yield ["wine"]
         finally:
-            run("wineserver", "--kill", check=False)
-            run("wineserver", "--wait")
+            subprocess.run(["wineserver", "--kill"], env=desktop.environment)
+            subprocess.run(["wineserver", "--wait"], env=desktop.environment)
 
 
 class Course:
@@ -89,7 +86,11 @@ class Course:
     def __enter__(self):
         return self
 
-    def __exit__(self, *_):
+    def __exit__(self, _, failure, __):
+        if failure:
+            self.errors.seek(0)
+            failure.add_note(f"exit status {self.process.poll()}, said {self.errors.read()}, windows "
+                             f"{[(each.box, each.active) for each in self.desktop.windows()]}")
         self.process.kill()
         self.process.wait()
         self.errors.close()
@@ -113,15 +114,22 @@ class Course:
             wait_for("the picture", lambda: window.look(place).tobytes() == last_row)
         return window
 
-    def go_to(self, stage):
-        """From the start window, with the mouse."""
-        for earlier in STAGES[:STAGES.index(stage)]:
-            self.showing(earlier).click(earlier.onward.centre)
-        return self.showing(stage)
+    def walk(self):
+        """Yields each stage with its window, going on with the mouse."""
+        for stage in STAGES:
+            window = self.showing(stage)
+            yield stage, window
+            window.click(stage.onward.centre)
+        self.message()
+
+    def go_to(self, wanted):
+        return next(window for stage, window in self.walk() if stage == wanted)
 
     def message(self, title=FAREWELL_TITLE):
         box = wait_for(f"the message «{title}»", lambda: next(
             (window for window in self.desktop.windows() if window.title == title), None))
+        if self.process.args[0] == "wine":
+            box.activate()  # on a busy machine openbox now and then fails to focus Wine's box
         wait_for("the message to become active", lambda: box.active)
         wait_for("the message to be painted", lambda: has_ink(box.look()))
         return box

@@ -62,8 +62,7 @@ class Scenarios:
     def test_each_window_shows_its_layout_and_nothing_else(self):
         icon = list(load(ASSETS / "course.ico").convert("RGBA").getdata())
         with self.start() as course:
-            for stage in STAGES:
-                window = course.showing(stage)
+            for stage, window in course.walk():
                 self.assertEqual(window.title, TITLE)
                 self.assertIn(icon, list(icons(window)))
                 for action in ["RESIZE", "MINIMIZE", "MAXIMIZE_VERT", "CLOSE"]:
@@ -80,7 +79,6 @@ class Scenarios:
                     self.assertEqual(drawn_box(seen, face), stage.onward)
                 else:
                     self.assertIsNone(drawn_box(seen, face))
-                window.click(stage.onward.centre)
 
     def assert_shows_picture(self, seen, stage, face):
         box = seen.crop(stage.picture_box.corners)
@@ -160,8 +158,7 @@ class Scenarios:
 
     def test_resizing_moves_and_scales_nothing(self):
         with self.start() as course:
-            for stage in STAGES:
-                window = course.showing(stage)
+            for stage, window in course.walk():
                 before = window.look()
                 width, height = stage.size
                 for size in [(width * 2 // 3, height * 2 // 3), (width + 30, height + 30)]:
@@ -169,7 +166,6 @@ class Scenarios:
                     expected.paste(before)
                     window.resize(*size)
                     wait_for(f"the same look at {size}", lambda: window.look() == expected)
-                window.click(stage.onward.centre)
 
     def test_each_way_to_dismiss_the_farewell_ends_the_program(self):
         for way in ["Return", "space", "Escape", "close box"]:

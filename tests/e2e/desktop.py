@@ -6,6 +6,7 @@ import tempfile
 import time
 from collections import namedtuple
 from contextlib import ExitStack
+from pathlib import Path
 
 from PIL import Image
 from Xlib import X, XK, Xutil, display, error
@@ -25,7 +26,7 @@ class Box(namedtuple("Box", "x y width height")):
         return self.x, self.y, self.x + self.width, self.y + self.height
 
 
-def wait_for(what, condition, seconds=20, pause=0.005):
+def wait_for(what, condition, seconds=60, pause=0.005):
     """Returns the condition's first true value. The time limit only ends a run that has failed."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -142,8 +143,8 @@ class Desktop(ExitStack):
         self.callback(self.connection.close)
         self.root = Window(self, self.connection.screen().root)
         # openbox runs its start-up command once it is ready to manage windows.
-        ready = self.spawn(["openbox", "--startup", "echo ready"], env=self.environment,
-                           stdout=subprocess.PIPE)
+        ready = self.spawn(["openbox", "--config-file", Path(__file__).with_name("openbox.xml"),
+                            "--startup", "echo ready"], env=self.environment, stdout=subprocess.PIPE)
         wait_for("the window manager", lambda: b"ready" in ready.stdout.readline())
 
     def spawn(self, command, stderr=subprocess.DEVNULL, **options):

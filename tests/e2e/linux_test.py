@@ -5,7 +5,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from course import CAPTURE, LINUX_PROGRAM, STAGES, START, Course, count_words
+from course import CAPTURE, LINUX_PROGRAM, START, Course, count_words
 from desktop import Desktop
 
 DEJAVU = Path("/usr/share/fonts/truetype/dejavu")
@@ -45,11 +45,9 @@ class Process(unittest.TestCase):
     def test_no_word_is_lost_where_the_only_face_is_a_wide_one(self):
         fonts = self.fonts([DEJAVU / "DejaVuSans.ttf", DEJAVU / "DejaVuSans-Bold.ttf"])
         with Course(self.desktop, [LINUX_PROGRAM], FONTCONFIG_FILE=fonts) as course:
-            for stage in STAGES:
-                window = course.showing(stage)
+            for stage, window in course.walk():
                 for text in stage.texts:
                     self.assertEqual(count_words(window.look(), text), text.words)
-                window.click(stage.onward.centre)
 
     def test_the_layouts_own_face_is_used_where_it_is_installed(self):
         impostor = DEJAVU / "DejaVuSerif-Bold.ttf"

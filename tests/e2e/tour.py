@@ -6,7 +6,7 @@ Usage: tour.py PROGRAM FOLDER
 import sys
 from pathlib import Path
 
-from course import CAPTURE, SETTINGS, START, Course, runner
+from course import Course, runner
 from desktop import Desktop
 
 
@@ -18,10 +18,9 @@ def main(program, folder):
             desktop.look(window.frame).save(folder / name, optimize=True)
             print(folder / name)
 
-        for name, stage in [("1-start", START), ("2-settings", SETTINGS), ("3-capture", CAPTURE)]:
-            window = course.showing(stage)
-            save(f"{name}.png", window)
-            window.click(stage.onward.centre)
+        names = iter(["1-start.png", "2-settings.png", "3-capture.png"])
+        for _, window in course.walk():
+            save(next(names), window)
         farewell = course.message()
         save("4-farewell.png", window)
         farewell.click_close_box()

@@ -4,12 +4,10 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "app/platform/fltk/fonts.h"
 #include "app/platform/fltk/frame.h"
-#include "app/platform/fltk/x11.h"
 
 namespace platform {
 namespace {
@@ -103,17 +101,6 @@ forms::Point Centre(const Fl_Window& box) {
   return {area.x + (area.width - box.w()) / 2, area.y + (area.height - box.h()) / 2};
 }
 
-// FLTK has no way to ask for a title bar without the minimise and maximise boxes.
-void AllowOnlyMoveAndClose(const Fl_Window& box) {
-  constexpr long kFunctionsGiven = 1;
-  constexpr long kMove = 4;
-  constexpr long kClose = 32;
-  constexpr std::array<long, 5> kHints{kFunctionsGiven, kMove + kClose};
-  const Atom hints = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
-  XChangeProperty(fl_display, fl_xid(&box), hints, hints, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(kHints.data()), kHints.size());
-}
-
 class MessageWindow final : public Frame {
  public:
   MessageWindow(const forms::Message& message, const forms::Rect& prompt)
@@ -147,7 +134,6 @@ class MessageWindow final : public Frame {
 void ShowMessage(const forms::Message& message) {
   MessageWindow window(message, PromptBounds(message.prompt));
   window.Open(Centre(window));
-  AllowOnlyMoveAndClose(window);
   WaitUntil([&] { return window.shown() == 0; });
 }
 

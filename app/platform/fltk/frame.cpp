@@ -69,6 +69,7 @@ int Frame::handle(int event) noexcept {
       active_ = event == FL_FOCUS;
       break;
     case FL_KEYDOWN:
+    case FL_SHORTCUT:  // how a key comes when FLTK knows of no focus
       HandleKey();
       break;
     case FL_PUSH:
@@ -78,7 +79,6 @@ int Frame::handle(int event) noexcept {
       HandleRelease();
       break;
     case FL_DRAG:
-    case FL_SHORTCUT:
       break;
     default:
       return Fl_Window::handle(event);

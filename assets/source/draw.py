@@ -107,7 +107,7 @@ def main():
     drawn[ASSETS / "course.png"] = menu_icon(drawn[ASSETS / "course.ico"])
     stale = [path for path in drawn if not path.is_file() or path.read_bytes() != drawn[path]]
     if check and stale:
-        sys.exit("\n".join(f"{path} does not match its sources: run scripts/draw" for path in stale))
+        sys.exit("\n".join(f"{path} differs from its sources: run scripts/draw" for path in stale))
     for path in stale:
         path.write_bytes(drawn[path])
 

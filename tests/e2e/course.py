@@ -89,8 +89,8 @@ class Course:
     def __exit__(self, _, failure, __):
         if failure:
             self.errors.seek(0)
-            failure.add_note(f"exit status {self.process.poll()}, said {self.errors.read()}, windows "
-                             f"{[(each.box, each.active) for each in self.desktop.windows()]}")
+            windows = [(window.box, window.active) for window in self.desktop.windows()]
+            failure.add_note(f"status {self.process.poll()}, said {self.errors.read()}, {windows}")
         self.process.kill()
         self.process.wait()
         self.errors.close()

@@ -183,6 +183,7 @@ class Scenarios:
             window = course.go_to(CAPTURE)
             window.click(CAPTURE.onward.centre)
             farewell = course.message()
+            self.assertEqual(farewell.handle.get_wm_transient_for(), window.handle)
             self.desktop.click()  # the second half of a double click
             window.click_close_box()
             window.ask("_NET_CLOSE_WINDOW", 0, 2)

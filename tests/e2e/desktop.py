@@ -143,8 +143,9 @@ class Desktop(ExitStack):
         self.callback(self.connection.close)
         self.root = Window(self, self.connection.screen().root)
         # openbox runs its start-up command once it is ready to manage windows.
-        ready = self.spawn(["openbox", "--config-file", Path(__file__).with_name("openbox.xml"),
-                            "--startup", "echo ready"], env=self.environment, stdout=subprocess.PIPE)
+        settings = Path(__file__).with_name("openbox.xml")
+        ready = self.spawn(["openbox", "--config-file", settings, "--startup", "echo ready"],
+                           env=self.environment, stdout=subprocess.PIPE)
         wait_for("the window manager", lambda: b"ready" in ready.stdout.readline())
 
     def spawn(self, command, stderr=subprocess.DEVNULL, **options):

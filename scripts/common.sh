@@ -6,11 +6,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 linux_packages=(g++ cmake ninja-build libfltk1.3-dev libfontconfig-dev libx11-dev libxcursor-dev
   libxext-dev libxfixes-dev libxft-dev libxinerama-dev libxrender-dev fonts-liberation)
-windows_packages=(g++-mingw-w64-x86-64-win32 wine wine64)
+windows_packages=(g++-mingw-w64-x86-64-win32)
 desktop_packages=(xvfb openbox python3-pil python3-xlib fonts-dejavu-core)
 art_packages=(librsvg2-bin python3-pil fonts-dejavu-core fonts-wine)
-test_packages=(libgtest-dev libgmock-dev python3-pefile desktop-file-utils strace x11-xkb-utils)
-lint_packages=(clang-format clang-tidy flake8 shellcheck)
+unit_test_packages=(libgtest-dev libgmock-dev)
+test_packages=(wine wine64 python3-pefile desktop-file-utils strace x11-xkb-utils)
 
 # Debian's python3-* packages serve this interpreter, which need not be the first on the PATH.
 python=(/usr/bin/python3 -B)
@@ -34,8 +34,8 @@ install_missing() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [CMAKE OPTION...]
+# build PRESET
 build() {
-  cmake --preset "$@" --no-warn-unused-cli >/dev/null
+  cmake --preset "$1" >/dev/null
   cmake --build --preset "$1"
 }

@@ -7,11 +7,11 @@
 namespace forms {
 
 // The result of Show, Hide and a Caption put. Negative means failure.
-enum class [[nodiscard]] Status : std::int32_t{
-    Ok = 0,
-    Refused = -1,       // the windowing system would not do it
-    DamagedImage = -2,  // a picture or the icon cannot be read
-    UnknownName = -3,   // there is no such form or label
+enum class [[nodiscard]] Status : std::int32_t {
+  Ok = 0,
+  Refused = -1,       // the windowing system would not do it
+  DamagedImage = -2,  // a picture or the icon cannot be read
+  UnknownName = -3,   // there is no such form or label
 };
 
 constexpr bool Failed(Status status) {

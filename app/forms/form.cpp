@@ -45,9 +45,8 @@ std::optional<WindowPlan> Plan(const FormLayout& layout) {
          .font = control.Font,
          .picture = *picture});
   }
-  std::stable_partition(controls.begin(), controls.end(), [](const ControlPlan& control) {
-    return control.kind != ControlClass::Label;
-  });
+  std::ranges::stable_partition(
+      controls, [](const ControlPlan& control) { return control.kind != ControlClass::Label; });
   return WindowPlan{
       .name = layout.Name,
       .title = layout.Caption,

@@ -25,7 +25,10 @@ struct Info {
 };
 
 Info ReadInfo(Bytes header) {
-  return {Field(header, 4, 4), Field(header, 8, 4), Field(header, 14, 2), Field(header, 16, 4)};
+  return {.width = Field(header, 4, 4),
+          .height = Field(header, 8, 4),
+          .depth = Field(header, 14, 2),
+          .compression = Field(header, 16, 4)};
 }
 
 std::size_t Stride(std::size_t width) {

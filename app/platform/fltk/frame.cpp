@@ -67,10 +67,16 @@ int Frame::handle(int event) noexcept {
     case FL_FOCUS:
     case FL_UNFOCUS:
       active_ = event == FL_FOCUS;
+      space_held_ = space_held_ && active_;
       break;
-    case FL_KEYDOWN:
     case FL_SHORTCUT:  // how a key comes when FLTK knows of no focus
+      take_focus();    // or its release would not come at all
+      [[fallthrough]];
+    case FL_KEYDOWN:
       HandleKey();
+      break;
+    case FL_KEYUP:
+      HandleKeyRelease();
       break;
     case FL_PUSH:
       HandlePress();
@@ -97,7 +103,16 @@ void Frame::HandleKey() {
   } else if (key == FL_Tab && !tab_order_.empty()) {
     const std::size_t step = Fl::event_shift() != 0 ? tab_order_.size() - 1 : 1;
     focus_ = (focus_ + step) % tab_order_.size();
-  } else if ((key == FL_Enter || key == FL_KP_Enter || key == ' ') && IsButton(Focused())) {
+    space_held_ = false;
+  } else if (key == ' ') {
+    space_held_ = IsButton(Focused());
+  } else if ((key == FL_Enter || key == FL_KP_Enter) && IsButton(Focused())) {
+    OnClick(*Focused(), std::nullopt);
+  }
+}
+
+void Frame::HandleKeyRelease() {
+  if (Fl::event_key() == ' ' && std::exchange(space_held_, false)) {
     OnClick(*Focused(), std::nullopt);
   }
 }
@@ -126,8 +141,10 @@ void Frame::HandleRelease() {
 
 void Frame::UpdateLooks() {
   for (Control* control : tab_order_) {
-    const bool pressed = control == held_ && control->Bounds().Contains(Pointer());
-    control->SetLook({.focused = active_ && control == tab_order_[focus_], .pressed = pressed});
+    const bool focused = active_ && control == Focused();
+    const bool pressed =
+        (focused && space_held_) || (control == held_ && control->Bounds().Contains(Pointer()));
+    control->SetLook({.focused = focused, .pressed = pressed});
   }
 }
 

@@ -45,6 +45,7 @@ class Frame : public Fl_Window {
   void draw() noexcept override { draw_children(); }
   int handle(int event) noexcept override;
   void HandleKey();
+  void HandleKeyRelease();
   void HandlePress();
   void HandleRelease();
   void UpdateLooks();
@@ -55,6 +56,7 @@ class Frame : public Fl_Window {
   std::vector<Control*> tab_order_;
   std::size_t focus_ = 0;    // in tab_order_
   Control* held_ = nullptr;  // where the left button went down
+  bool space_held_ = false;  // on the focused button
   bool active_ = false;
 };
 

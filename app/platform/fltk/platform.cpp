@@ -45,6 +45,8 @@ void OpenDisplay() {
   XSetIOErrorHandler([](Display*) -> int { ExitWithout("Потеряна связь с графическим дисплеем"); });
   // A request to a window that has just gone is no reason to stop, as Xlib would.
   XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  // Or X would send a release with each repeat of a held key, and FLTK lets some of those through.
+  XkbSetDetectableAutoRepeat(display, True, nullptr);
 
   // FLTK always opens an input method, and the built-in one spends a third of our start-up parsing
   // the compose table. The course takes no text, so we name one that does not exist.

@@ -3,6 +3,7 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
+#include <X11/XKBlib.h>
 
 // Xlib's macro would replace forms::Status.
 #undef Status

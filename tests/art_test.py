@@ -1,6 +1,10 @@
-"""Checks the committed pictures and icon: their file layouts, and what the course points at."""
+"""Checks the committed pictures and icon: their layouts, their markers, and their redrawing."""
 
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import unittest
 from collections import Counter
 from pathlib import Path
@@ -96,6 +100,33 @@ class Icon(unittest.TestCase):
             self.assertAlmostEqual(counts[colour], wanted, delta=0.15 * wanted, msg=colour)
         self.assertEqual({icon.getpixel((x, y)) for x in (0, 31) for y in (0, 31)}, {NEAR_BLACK})
         self.assertEqual(icon.getpixel((25, 1)), GREY_GREEN)
+
+
+class Redrawing(unittest.TestCase):
+    def setUp(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.assets = shutil.copytree(ASSETS, Path(folder, "assets"))
+
+    def draw(self, *options):
+        """Returns the exit status, and the names of the files that were rewritten."""
+        before = {path: path.read_bytes() for path in self.assets.glob("*.*")}
+        status = subprocess.call([sys.executable, self.assets / "source/draw.py", *options])
+        return status, {path.name for path in before if path.read_bytes() != before[path]}
+
+    def test_another_renderers_rounding_is_left_alone(self):
+        picture = load("capture.bmp")
+        red, green, blue = picture.getpixel((500, 300))
+        picture.putpixel((500, 300), (red, green, blue + 19))
+        picture.save(self.assets / "capture.bmp", dpi=(72, 72))
+        self.assertEqual(self.draw(), (0, set()))
+
+    def test_one_faint_letter_and_a_marker_moved_by_a_pixel_are_noticed(self):
+        for name, old, new in [("dialog.svg", "По центру", "По центрv"),
+                               ("capture.svg", '"#008000"', '"#008000" transform="translate(1)"')]:
+            source = self.assets / "source" / name
+            source.write_bytes(source.read_bytes().replace(old.encode(), new.encode()))
+        self.assertEqual(self.draw("--check"), (1, set()))
+        self.assertEqual(self.draw(), (0, {"settings.bmp", "capture.bmp"}))
 
 
 if __name__ == "__main__":

@@ -28,6 +28,10 @@ PICTURE_DPI = 72
 ICON_SIDE = 32
 ICON_COLOURS = 256
 
+# How far, of 255, a colour channel may differ by the renderer's rounding alone. librsvg 2.54 and
+# 2.60 are up to 19 apart; a letter changed in the faintest text makes 54.
+ROUNDING = 24
+
 
 def render(source):
     """Renders an SVG file with our fonts and font settings, and none of the machine's."""
@@ -93,6 +97,15 @@ def menu_icon(ico):
     return png.getvalue()
 
 
+def is_up_to_date(path, drawn):
+    """Whether the file holds what has been drawn; a picture, but for the renderer's rounding."""
+    if not path.is_file():
+        return False
+    stored = path.read_bytes()
+    allowed = ROUNDING if path.suffix == ".bmp" else 0
+    return len(stored) == len(drawn) and all(abs(a - b) <= allowed for a, b in zip(stored, drawn))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument(
@@ -105,7 +118,7 @@ def main():
         ASSETS / "course.ico": icon(SOURCES / "icon.txt"),
     }
     drawn[ASSETS / "course.png"] = menu_icon(drawn[ASSETS / "course.ico"])
-    stale = [path for path in drawn if not path.is_file() or path.read_bytes() != drawn[path]]
+    stale = [path for path in drawn if not is_up_to_date(path, drawn[path])]
     if check and stale:
         sys.exit("\n".join(f"{path} differs from its sources: run scripts/draw" for path in stale))
     for path in stale:

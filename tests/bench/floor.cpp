@@ -35,6 +35,7 @@ int main() {
                   PropModeReplace, Data(icon.data()), icon.size());
   XSelectInput(display, window, ExposureMask);
   XMapWindow(display, window);
+  XFlush(display);  // the window manager frames it while the font loads, as in the course
 
   XftFont* font = XftFontOpenName(display, screen, "Liberation Sans:bold:pixelsize=18");
   XftDraw* surface = XftDrawCreate(display, window, DefaultVisual(display, screen),

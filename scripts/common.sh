@@ -36,6 +36,6 @@ install_missing() {
 
 # build PRESET
 build() {
-  cmake --preset "$1" >/dev/null
+  cmake --preset "$1" --no-warn-unused-cli >/dev/null
   cmake --build --preset "$1"
 }

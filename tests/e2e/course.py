@@ -43,6 +43,12 @@ def has_ink(image):
     return darkest < 100 and lightest > 180
 
 
+def shows_row(window, step, y):
+    """Whether this row of the step's picture is in its place."""
+    seen = window.look(Box(step.picture_box.x + 2, step.picture_box.y + 2 + y, 949, 1))
+    return seen.tobytes() == load(step.picture).crop((0, y, 949, y + 1)).tobytes()
+
+
 def count_words(client_area, text):
     """Counts the runs of ink, line by line, that are a space or more apart."""
     ink = client_area.crop(text.box.corners).convert("L").point(lambda grey: grey < 128)
@@ -54,6 +60,21 @@ def count_words(client_area, text):
                for top, bottom in runs(ink.getprojection()[1], 3))
 
 
+def stop_wine(desktop):
+    subprocess.run(["wineserver", "--kill"], env=desktop.environment)
+    subprocess.run(["wineserver", "--wait"], env=desktop.environment)
+
+
+def scale_wine(desktop):
+    """Gives Wine the desktop's density, as Windows' display settings would."""
+    # Without DpiScalingVer, Wine 8 takes every program to be DPI-aware.
+    for name, value in [("LogPixels", desktop.dpi), ("DpiScalingVer", 4096)]:
+        subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/f", "/v", name,
+                        "/t", "REG_DWORD", "/d", str(value)],
+                       env=desktop.environment, capture_output=True, check=True)
+    stop_wine(desktop)  # it reads them as it starts
+
+
 @contextmanager
 def runner(desktop, program):
     """Yields what must precede `program` in a command: nothing, or Wine with a prefix its own."""
@@ -63,6 +84,8 @@ def runner(desktop, program):
     with tempfile.TemporaryDirectory() as prefix:
         desktop.environment.update(WINEPREFIX=prefix, WINEDEBUG="-all",
                                    WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+        if desktop.dpi != 96:
+            scale_wine(desktop)
         # An idle shell keeps Wine up, which would otherwise shut down between two runs.
         shell = desktop.spawn(["wine", "cmd", "/k", "echo ready"], env=desktop.environment,
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE)
@@ -70,8 +93,7 @@ def runner(desktop, program):
             wait_for("Wine", lambda: b"ready" in shell.stdout.readline(), seconds=300)
             yield ["wine"]
         finally:
-            subprocess.run(["wineserver", "--kill"], env=desktop.environment)
-            subprocess.run(["wineserver", "--wait"], env=desktop.environment)
+            stop_wine(desktop)
 
 
 class Course:
@@ -104,15 +126,17 @@ class Course:
 
         window = wait_for(f"a single window of {stage.size}", alone)
         wait_for("the window to become active", lambda: window.active)
-        if window.box.corners[3] > self.desktop.root.box.height:
-            return window  # too much of it is off this screen to tell
         for part in [*(text.box for text in stage.texts), stage.onward]:
             wait_for("the texts", lambda: has_ink(window.look(part)))
         if stage.picture:
-            last_row = load(stage.picture).crop((0, 799, 949, 800)).tobytes()
-            place = Box(stage.picture_box.x + 2, stage.picture_box.y + 801, 949, 1)
-            wait_for("the picture", lambda: window.look(place).tobytes() == last_row)
+            wait_for("the picture", lambda: shows_row(window, stage, 799))
         return window
+
+    def showing_top_of(self, step):
+        """For a screen that is too small for the step, where its window may be of any size."""
+        return wait_for("the top of the picture", lambda: next(
+            (each for each in self.desktop.windows() if each.active and shows_row(each, step, 0)),
+            None))
 
     def walk(self):
         """Yields each stage with its window, going on with the mouse."""

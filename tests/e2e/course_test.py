@@ -4,7 +4,9 @@ That some input does nothing is shown without waiting on the clock: input is han
 once a later input has had its effect, the earlier one has had its chance.
 """
 
+import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -15,6 +17,7 @@ from course import (ASSETS, CAPTURE, LINUX_PROGRAM, SETTINGS, STAGES, START, TIT
 from desktop import MIDDLE, RIGHT, WHEEL_DOWN, WHEEL_UP, Box, Desktop, wait_for
 
 STEPS = [SETTINGS, CAPTURE]
+DPI_PROBE = WINDOWS_PROGRAM.parent / "tests/e2e/dpi_probe.exe"
 
 
 def icons(window):
@@ -40,6 +43,10 @@ class Button:
 
     def await_focus(self):
         wait_for("the button to show the focus", lambda: self.look() != self.unfocused)
+        self.focused = self.look()
+
+    def await_press(self):
+        wait_for("the button to go down", lambda: self.look() not in [self.unfocused, self.focused])
 
     def await_no_focus(self):
         wait_for("the button to lose the focus", lambda: self.look() == self.unfocused)
@@ -67,18 +74,21 @@ class Scenarios:
                 self.assertIn(icon, list(icons(window)))
                 for action in ["RESIZE", "MINIMIZE", "MAXIMIZE_VERT", "CLOSE"]:
                     self.assertTrue(window.allows(action), action)
-                seen = window.look()
-                face = seen.getpixel((0, 0))
-                for text in stage.texts:
-                    self.assertEqual(count_words(seen, text), text.words)
-                    seen.paste(face, text.box.corners)
-                if stage.picture:
-                    self.assertEqual(window.box[:2], (31, 66))
-                    self.assert_shows_picture(seen, stage, face)
-                    seen.paste(face, stage.picture_box.corners)
-                    self.assertEqual(drawn_box(seen, face), stage.onward)
-                else:
-                    self.assertIsNone(drawn_box(seen, face))
+                self.assert_shows_layout(window, stage)
+
+    def assert_shows_layout(self, window, stage):
+        seen = window.look()
+        face = seen.getpixel((0, 0))
+        for text in stage.texts:
+            self.assertEqual(count_words(seen, text), text.words)
+            seen.paste(face, text.box.corners)
+        if stage.picture:
+            self.assertEqual(window.box[:2], (31, 66))
+            self.assert_shows_picture(seen, stage, face)
+            seen.paste(face, stage.picture_box.corners)
+            self.assertEqual(drawn_box(seen, face), stage.onward)
+        else:
+            self.assertIsNone(drawn_box(seen, face))
 
     def assert_shows_picture(self, seen, stage, face):
         box = seen.crop(stage.picture_box.corners)
@@ -138,6 +148,31 @@ class Scenarios:
                 self.desktop.type("Tab", key)
             course.message()
 
+    def test_space_clicks_once_on_release_if_the_button_has_kept_the_focus(self):
+        with self.start() as course:
+            window = course.go_to(CAPTURE)
+            button = Button(window, CAPTURE)
+            self.desktop.type("Tab")
+            button.await_focus()
+            with self.desktop.holding("space"):
+                button.await_press()
+                self.desktop.type("Tab")
+                button.await_no_focus()
+                self.desktop.type("Tab")
+            button.await_focus()
+            with self.desktop.holding("space"):
+                button.await_press()
+                other = self.desktop.open_other_window()
+                button.await_no_focus()
+            other.handle.destroy()
+            window.activate()
+            button.await_focus()
+            with self.desktop.holding("space"):
+                button.await_press()
+                time.sleep(1)  # the key begins to repeat
+                self.assertEqual(len(self.desktop.windows()), 1)
+            course.message()
+
     def test_the_focus_outlasts_a_switch_to_another_window(self):
         with self.start() as course:
             window = course.go_to(SETTINGS)
@@ -152,7 +187,9 @@ class Scenarios:
             window.activate()
             button.await_focus()
             window.minimise()
-            window.activate()
+            window.restore()
+            course.showing(SETTINGS)
+            button.await_focus()
             self.desktop.type("KP_Enter")
             course.showing(CAPTURE)
 
@@ -219,8 +256,9 @@ class Scenarios:
             self.assertEqual(count_words(window.look(), START.texts[0]), START.texts[0].words)
             window.click(START.onward.centre)
             for stage in STEPS:
-                window = course.showing(stage)
-                wait_for("the window to take its place", lambda: window.box[:2] == (31, 66))
+                window = course.showing_top_of(stage)
+                if self.overhangs_a_small_screen:
+                    wait_for("the window's own place", lambda: window.box == (31, 66, *stage.size))
                 desktop.type("Tab", "Return")
             _, _, right, bottom = course.message().frame.corners
             self.assertTrue(right <= 1024 and bottom <= 768)
@@ -230,6 +268,7 @@ class Scenarios:
 
 class Linux(Scenarios, unittest.TestCase):
     program = LINUX_PROGRAM
+    overhangs_a_small_screen = True
 
     def test_each_window_has_the_class_that_the_desktop_entry_names(self):
         with self.start() as course:
@@ -245,6 +284,17 @@ class Linux(Scenarios, unittest.TestCase):
 
 class Windows(Scenarios, unittest.TestCase):
     program = WINDOWS_PROGRAM
+    overhangs_a_small_screen = False  # under Wine, the window manager cuts a step down to fit
+
+    def test_a_scaled_display_stretches_nothing(self):
+        for percent in [150, 400]:
+            with self.subTest(percent), Desktop(1920, 1080, dpi=96 * percent // 100) as desktop, \
+                    runner(desktop, self.program) as prefix, \
+                    Course(desktop, [*prefix, self.program]) as course:
+                for stage, window in course.walk():
+                    self.assert_shows_layout(window, stage)
+                told = subprocess.check_output([*prefix, DPI_PROBE], env=desktop.environment)
+                self.assertEqual(told, b"aware")
 
     @staticmethod
     def ok_button(message):

@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import time
 from collections import namedtuple
-from contextlib import ExitStack
+from contextlib import ExitStack, contextmanager
 from pathlib import Path
 
 from PIL import Image
@@ -113,6 +113,15 @@ class Window:
         wait_for("the window to be minimised",
                  lambda: self.handle.get_attributes().map_state != X.IsViewable)
 
+    def restore(self):
+        """Wine 10 restores a window, any program's, without taking the focus that comes with the
+        request. So this asks until it has been taken."""
+        def ask_again():
+            self.ask("_NET_ACTIVE_WINDOW", 2)
+            return self.active
+
+        wait_for("the window to be restored", ask_again, pause=0.05)
+
     def resize(self, width, height):
         self.handle.configure(width=width, height=height)
         wait_for("the new size", lambda: self.box[2:] == (width, height))
@@ -123,6 +132,7 @@ class Desktop(ExitStack):
 
     def __init__(self, width=1280, height=1024, dpi=96):
         super().__init__()
+        self.dpi = dpi
         self.options = ["-screen", "0", f"{width}x{height}x24", "-dpi", str(dpi)]
 
     def __enter__(self):
@@ -189,12 +199,18 @@ class Desktop(ExitStack):
     def type(self, *chords):
         """Each chord is a key's name, or several joined by "+"."""
         for chord in chords:
-            codes = [self.connection.keysym_to_keycode(XK.string_to_keysym(key))
-                     for key in chord.split("+")]
-            for code in codes:
-                self._input(X.KeyPress, code)
-            for code in reversed(codes):
-                self._input(X.KeyRelease, code)
+            with ExitStack() as held:
+                for key in chord.split("+"):
+                    held.enter_context(self.holding(key))
+
+    @contextmanager
+    def holding(self, key):
+        code = self.connection.keysym_to_keycode(XK.string_to_keysym(key))
+        self._input(X.KeyPress, code)
+        try:
+            yield
+        finally:
+            self._input(X.KeyRelease, code)
 
     def _input(self, *arguments, **options):
         xtest.fake_input(self.connection, *arguments, **options)

@@ -43,5 +43,7 @@ class Win32Platform final : public forms::Platform {
 }  // namespace platform
 
 std::unique_ptr<forms::Platform> forms::OpenPlatform() {
+  // Or a scaled display would stretch the windows: the pictures blur, the buttons leave the screen.
+  SetProcessDPIAware();
   return std::make_unique<platform::Win32Platform>();
 }

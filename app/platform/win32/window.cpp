@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <list>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,8 @@ namespace platform {
 namespace {
 
 using OwnedIcon = Owned<HICON, DestroyIcon>;
+
+constexpr LONG kNarrowestFrame = 300;  // less than any form's
 
 // At the size that the system metric names; Windows makes the reduction.
 OwnedIcon OpenIcon(const forms::Icon& icon, int size_metric) {
@@ -57,11 +58,6 @@ class FormWindow final : public forms::Window {
 
   forms::Status Show() override {
     ShowWindow(Handle(), SW_SHOW);
-    if (place_) {
-      // Under Wine, the window manager squeezes a new window into a small screen.
-      SetWindowPos(Handle(), nullptr, place_->x, place_->y, place_->width, place_->height,
-                   SWP_NOZORDER | SWP_FRAMECHANGED);
-    }
     SetForegroundWindow(Handle());  // hiding the last step has activated some other program
     return StatusOf(IsWindowVisible(Handle()) != FALSE);
   }
@@ -84,8 +80,7 @@ class FormWindow final : public forms::Window {
     if (key == VK_TAB) {
       const std::size_t step = GetKeyState(VK_SHIFT) < 0 ? tab_order_.size() - 1 : 1;
       focus_ = (focus_ + step) % tab_order_.size();
-      SetFocus(tab_order_[focus_]->Handle());
-      return true;
+      return FocusControl();
     }
     if (key == VK_RETURN && tab_order_[focus_]->Plan().kind == forms::ControlClass::CommandButton) {
       Raise(forms::Event::Kind::Click, tab_order_[focus_]->Plan().name);
@@ -102,9 +97,12 @@ class FormWindow final : public forms::Window {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam,
                                     LPARAM lparam) noexcept {
     if (message == WM_GETMINMAXINFO) {
-      // Or Windows would shrink a window that is larger than the screen.
+      // Or Windows would shrink a window that is larger than the screen, and widen the start window
+      // on a display scaled to 300%.
       // NOLINTNEXTLINE(performance-no-int-to-ptr): the message's way to pass a pointer
-      reinterpret_cast<MINMAXINFO*>(lparam)->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+      limits->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
+      limits->ptMinTrackSize.x = std::min(limits->ptMinTrackSize.x, kNarrowestFrame);
       return 0;
     }
     auto* form = Attached<FormWindow>(window);
@@ -119,15 +117,11 @@ class FormWindow final : public forms::Window {
     constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT outer = Corners(plan.client);
     AdjustWindowRect(&outer, kStyle, FALSE);
-    const forms::Rect frame{outer.left, outer.top, outer.right - outer.left,
-                            outer.bottom - outer.top};
-    if (plan.placement == forms::Placement::Manual) {
-      place_ = frame;
-    }
-    handle_.reset(CreateWindowExW(0, kClass, Wide(plan.title).c_str(), kStyle,
-                                  place_ ? frame.x : CW_USEDEFAULT,
-                                  place_ ? frame.y : CW_USEDEFAULT, frame.width, frame.height,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+    const bool manual = plan.placement == forms::Placement::Manual;
+    handle_.reset(CreateWindowExW(
+        0, kClass, Wide(plan.title).c_str(), kStyle, manual ? outer.left : CW_USEDEFAULT,
+        manual ? outer.top : CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     Attach(Handle(), this);
     return handle_ != nullptr;
   }
@@ -145,11 +139,10 @@ class FormWindow final : public forms::Window {
       case WM_PAINT:
         DrawLabels();
         return true;
-      case WM_SETFOCUS:  // on opening, and on coming back from another window
-        if (!tab_order_.empty()) {
-          SetFocus(tab_order_[focus_]->Handle());
-        }
-        return true;
+      case WM_ACTIVATE:  // WM_SETFOCUS may come while still minimised, when no control can take it
+        return LOWORD(wparam) != WA_INACTIVE && FocusControl();
+      case WM_SETFOCUS:
+        return FocusControl();
       case WM_LBUTTONDOWN:
         held_ = ControlAt(lparam);
         SetCapture(Handle());
@@ -172,6 +165,15 @@ class FormWindow final : public forms::Window {
       default:
         return false;
     }
+  }
+
+  // False when the form has no control that takes the focus.
+  bool FocusControl() const {
+    if (tab_order_.empty()) {
+      return false;
+    }
+    SetFocus(tab_order_[focus_]->Handle());
+    return true;
   }
 
   void HandleButton(LPARAM button, WORD notification) {
@@ -225,7 +227,6 @@ class FormWindow final : public forms::Window {
 
   std::string_view name_;
   std::deque<forms::Event>& events_;
-  std::optional<forms::Rect> place_;  // of the frame, unless Windows chooses it
   OwnedIcon large_icon_;
   OwnedIcon small_icon_;
   std::list<Control> controls_;  // the topmost first
